@@ -45,7 +45,7 @@ void WriteBits(unsigned char* bytes, const vec_GF2& bits, long count) {
 constexpr Refusal BadMessageSize{"m is outside 0..n"};
 
 vec_GF2 ReadMessage(const HFE& key, const unsigned char* msg) {
-  if (key.m < 0 || key.m > key.n) throw Refusal{BadMessageSize};
+  if (key.m < 0 || key.m > key.n) throw BadMessageSize;
   return ReadBits(msg, key.m);
 }
 
