@@ -143,6 +143,17 @@ VELTRUM_API void VELTRUM_CALL HFE_Check(const HFE* key, unsigned char* msgOut,
                                         const unsigned char* sig);
 
 /*
+ * Writes the public-key image (see below) and returns its length. A verifier that holds it takes
+ * the same decision as HFE_Verify on every input.
+ *
+ * pubKey: m * B bytes, where B = (n^2 + n + 2) / 16, rounded up.
+ *
+ * Returns 0, silently, if m <= 0. Refuses, returning 0 and writing nothing, if n > 256, if m > n,
+ * or if f has an exponent with more than two set bits, as only a loaded f can.
+ */
+VELTRUM_API int32_t VELTRUM_CALL HFE_CreatePublicKey(const HFE* key, unsigned char* pubKey);
+
+/*
  * The private-key image
  *
  * An int is 32 bits, signed, least significant byte first. A list is any number of ints >= 0
@@ -161,6 +172,25 @@ VELTRUM_API void VELTRUM_CALL HFE_Check(const HFE* key, unsigned char* msgOut,
  * The reader is more lenient. Any negative int stands for -1. Lists and terms may come in any
  * order; a number repeated in a list counts once, and of two terms of one degree the later holds.
  * A coefficient is reduced modulo p and may be zero. Only the lowest bit of a byte counts.
+ */
+
+/*
+ * The public-key image
+ *
+ * m blocks of B bytes, with no header: n and m have to reach the verifier some other way. Block k
+ * is the polynomial
+ *
+ *     P_k(x) = c + sum of l[i] x[i] + sum over i < j of q[i][j] x[i] x[j]    (mod 2),
+ *
+ * and x is a signature of y exactly if P_k(x) = y[k] for every k. Bit b of a block is the bit of
+ * weight 2^(b % 8) in its byte b / 8. The bits are, in order:
+ *
+ *     1 bit            c
+ *     n bits           l[0], ..., l[n-1]
+ *     n(n-1)/2 bits    q[0][1], ..., q[0][n-1], q[1][2], ..., q[1][n-1], ..., q[n-2][n-1]
+ *
+ * The spare high bits of a block's last byte mean nothing and keep what the buffer held: clear it
+ * first if the image is to be published, compared or hashed.
  */
 
 #ifdef __cplusplus

@@ -42,8 +42,6 @@ void WriteBits(unsigned char* bytes, const vec_GF2& bits, long count) {
   for (long i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(rep(bits[i]));
 }
 
-constexpr Refusal BadMessageSize{"m is outside 0..n"};
-
 vec_GF2 ReadMessage(const HFE& key, const unsigned char* msg) {
   if (key.m < 0 || key.m > key.n) throw BadMessageSize;
   return ReadBits(msg, key.m);

@@ -9,3 +9,5 @@ struct Refusal {
 
   void Report(const char* function) const { std::fprintf(stderr, "%s: %s\n", function, reason); }
 };
+
+inline constexpr Refusal BadMessageSize{"m is outside 0..n"};
