@@ -31,6 +31,7 @@ std::vector<Bytes> Session(const std::function<void(const Step&)>& run) {
       run([&] { EXPECT_EQ(Verify(key, msg, output.back()), 1); });
       run([&] { EXPECT_EQ(Check(key, output.back()), msg); });
       run([&] { output.push_back(Save(key)); });
+      run([&] { output.push_back(PublicKey(key)); });
     }
     run([&] { keys.pop_back(); });
     run([] { StderrOf([] { Create(0, 0); }); });

@@ -52,6 +52,18 @@ inline Bytes Check(const Key& key, const Bytes& sig) {
   return msg;
 }
 
+inline int BlockBits(int n) { return 1 + n + n * (n - 1) / 2; }
+inline int BlockBytes(int n) { return (BlockBits(n) + 7) / 8; }
+
+inline Bytes PublicKey(const Key& key, unsigned char fill = 0) {
+  const size_t size = HFE_GetMsgSize(key.get()) * BlockBytes(HFE_GetSignSize(key.get()));
+  Bytes image(size + 1, fill);
+  EXPECT_EQ(HFE_CreatePublicKey(key.get(), image.data()), size);
+  EXPECT_EQ(image.back(), fill);
+  image.pop_back();
+  return image;
+}
+
 // Shows where the library's stream stands, and moves it on.
 inline Bytes NextDraws() { return Save(Create(8, 8)); }
 
