@@ -2,7 +2,9 @@
 # exports.sh LIBRARY: the library exports these functions and nothing else.
 set -euo pipefail
 
-nm --dynamic --defined-only --format=just-symbols "$1" | LC_ALL=C sort | diff - <(
-  printf 'HFE_%s\n' Check Create CreateLoad CreatePublicKey Destroy GetMsgSize GetSignSize \
-    Randomize Save Sign Verify
-)
+expected=$(printf 'HFE_%s\n' Check Create CreateLoad CreatePublicKey Destroy GetMsgSize \
+  GetSignSize Randomize Save Sign Verify)
+exported=$(nm --dynamic --defined-only --format=just-symbols "$1" | LC_ALL=C sort)
+
+echo "$exported"
+[[ $exported == "$expected" ]]
