@@ -15,52 +15,68 @@
 
 enum { N = 32, M = 24 };
 
+static const char* path;
+static unsigned char unseeded_sigs[2][N];
+static void* library;
+
 static void require(int ok, const char* what) {
   if (ok) return;
   fprintf(stderr, "failed: %s\n", what);
-  exit(EXIT_FAILURE);
+  _Exit(EXIT_FAILURE);
 }
 
-static void* find(void* library, const char* name) {
+static void* find(const char* name) {
   void* function = dlsym(library, name);
   require(function != NULL, name);
   return function;
 }
 
-#define FIND(library, name) (__extension__(__typeof__(&(name))) find(library, #name))
+#define FIND(name) (__extension__(__typeof__(&(name))) find(#name))
 
-struct Round {
-  const char* path;
-  unsigned char sig[N];
-};
-
-static void* load_use_unload(void* argument) {
-  struct Round* round = argument;
-  void* library = dlopen(round->path, RTLD_NOW);
+static void load(void) {
+  library = dlopen(path, RTLD_NOW);
   require(library != NULL, "load the library");
+}
 
+static void use(unsigned char* sig) {
   const unsigned char msg[M] = {1, 0, 1};
   unsigned char image[M * ((N * N + N + 2 + 15) / 16)];
-  HFE* key = FIND(library, HFE_Create)(N, M);
-  FIND(library, HFE_Sign)(key, msg, round->sig);
-  require(FIND(library, HFE_Verify)(key, msg, round->sig), "verify");
-  require(FIND(library, HFE_CreatePublicKey)(key, image) == sizeof image, "derive the public key");
-  FIND(library, HFE_Destroy)(key);
-  require(FIND(library, HFE_Create)(0, 0) == NULL, "refuse inside a C host");
+  HFE* key = FIND(HFE_Create)(N, M);
+  FIND(HFE_Sign)(key, msg, sig);
+  require(FIND(HFE_Verify)(key, msg, sig), "verify");
+  require(FIND(HFE_CreatePublicKey)(key, image) == sizeof image, "derive the public key");
+  FIND(HFE_Destroy)(key);
+  require(FIND(HFE_Create)(0, 0) == NULL, "refuse inside a C host");
+}
 
+static void* load_use_unload(void* sig) {
+  load();
+  use(sig);
   require(dlclose(library) == 0, "close the library");
-  require(dlopen(round->path, RTLD_NOW | RTLD_NOLOAD) == NULL, "unload the library");
+  require(dlopen(path, RTLD_NOW | RTLD_NOLOAD) == NULL, "unload the library");
   return NULL;
+}
+
+static void use_at_exit(void) {
+  unsigned char sig[N];
+  use(sig);
+  require(memcmp(sig, unseeded_sigs[0], N) != 0, "keep the seed while the process exits");
 }
 
 int main(int argc, char** argv) {
   require(argc == 2, "usage: unload LIBRARY");
-  struct Round rounds[2] = {{.path = argv[1]}, {.path = argv[1]}};
+  path = argv[1];
   for (int i = 0; i < 2; ++i) {
     pthread_t thread;
-    require(pthread_create(&thread, NULL, load_use_unload, &rounds[i]) == 0, "start a thread");
+    require(pthread_create(&thread, NULL, load_use_unload, unseeded_sigs[i]) == 0,
+            "start a thread");
     require(pthread_join(thread, NULL) == 0, "join the thread");
   }
-  require(memcmp(rounds[0].sig, rounds[1].sig, N) == 0, "start from seed 0 after each load");
+  require(memcmp(unseeded_sigs[0], unseeded_sigs[1], N) == 0, "start from seed 0 after each load");
+
+  /* Registered before the load, so it runs after any static destructor of the library. */
+  require(atexit(use_at_exit) == 0, "register an exit handler");
+  load();
+  FIND(HFE_Randomize)((const unsigned char*)"seed", 4);
   return EXIT_SUCCESS;
 }

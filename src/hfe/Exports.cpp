@@ -2,7 +2,7 @@
 // random stream.
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 #include "hfe/Key.h"
 #include "hfe/Refusal.h"
@@ -12,21 +12,24 @@ using namespace NTL;
 
 namespace {
 
-// The library's stream between calls; empty until first used.
-std::optional<RandomStream> parkedStream;
+// The library's stream between calls; null until first used. A static object would be destroyed
+// ahead of some of the host's exit handlers, whose calls would then draw from seed 0 again.
+RandomStream* parkedStream = nullptr;
+
+[[gnu::destructor]] void ReleaseStreamOnUnload() { delete std::exchange(parkedStream, nullptr); }
 
 // NTL draws from a stream that belongs to the calling thread and that the host may be using too.
 // For as long as this object lives, the library's stream stands in for it.
 class LibraryStream {
  public:
   LibraryStream() {
-    if (parkedStream) {
-      SetSeed(*parkedStream);
-    } else {
+    if (parkedStream == nullptr) {
       SetSeed(ZZ::zero());
+      parkedStream = new RandomStream(GetCurrentRandomStream());
     }
+    SetSeed(*parkedStream);
   }
-  ~LibraryStream() { parkedStream = GetCurrentRandomStream(); }
+  ~LibraryStream() { *parkedStream = GetCurrentRandomStream(); }
 
  private:
   RandomStreamPush hostStream_;
