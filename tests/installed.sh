@@ -7,7 +7,8 @@ example=$(dirname "$0")/../example
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake --install "$1" --prefix "$work/prefix"
+# The default component is everything. Naming it keeps clear of the manifest of a real install.
+cmake --install "$1" --prefix "$work/prefix" --component Unspecified
 
 cmake -S "$example" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix"
 cmake --build "$work/build"
