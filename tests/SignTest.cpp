@@ -45,8 +45,9 @@ TEST(Signing, SignsExactlyTheSignableMessages) {
   for (int32_t n = 1; n <= 8; ++n) {
     for (int32_t m = 0; m <= n; ++m) ExpectSignsExactlyTheSignable(Create(n, m));
   }
-  // Loaded polynomials: linear, with only multiple roots, and with a constant term.
-  for (const Ints& terms : {Ints{1, 0, -1, -1}, Ints{2, 0, -1, -1}, SmallImage().terms}) {
+  // Loaded polynomials: linear, with only multiple roots, of high degree, with a constant term.
+  for (const Ints& terms : {Ints{1, 0, -1, -1}, Ints{2, 0, -1, -1}, Ints{65, 0, -1, 1, 3, -1, -1},
+                            SmallImage().terms}) {
     ExpectSignsExactlyTheSignable(Load(WithTerms(terms)));
   }
 }
