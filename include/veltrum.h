@@ -94,7 +94,7 @@ VELTRUM_API HFE* VELTRUM_CALL HFE_CreateLoad(const unsigned char* image);
  *        image it came from suffices, plus 4n bytes for each term that had a bit position >= n.
  *
  * Refuses, returning 0 and writing nothing, if the length would not fit the result. That takes a
- * loaded key with n in the thousands and far more terms than a generated one.
+ * loaded key with n in the thousands and more terms than a generated one.
  */
 VELTRUM_API int32_t VELTRUM_CALL HFE_Save(const HFE* key, unsigned char* image);
 

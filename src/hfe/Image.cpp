@@ -1,5 +1,5 @@
 // The private-key image, whose format is laid out in veltrum.h. This is the one place where a key
-// comes from outside, so everything that the arithmetic relies on is checked here.
+// comes from outside, so the invariants in Key.h are checked here.
 
 #include <NTL/GF2XFactoring.h>
 
