@@ -104,6 +104,7 @@ mat_GF2 CheckedInverse(const mat_GF2& M, const char* singular) {
   return inverse;
 }
 
+// Besides the set bits, the ints are n, m, two list ends, and each term's degree and list end.
 int64_t ImageSize(const HFE& key) {
   int64_t ints = 4 + weight(key.p);
   for (const GF2E& c : key.f.rep) {

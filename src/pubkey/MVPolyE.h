@@ -27,8 +27,8 @@ struct MVPolyE {
   void ApplyMatrix(const NTL::mat_GF2& M);  // E := M E
   void AddVector(const NTL::vec_GF2& v);    // E := E + v
 
-  // Steps in the field, in Compose.cpp. As in MVPoly::Mul, terms of degree 3 and 4 are dropped, so
-  // Power and Compose are exact on affine maps. No exponent has more than two set bits.
+  // Steps in the field, in Compose.cpp. Products drop their terms of degree 3 and 4, which an
+  // affine map never gives rise to. Power and Compose need exponents with at most two set bits.
   void Frobenius(long j, const PowerTable& powers);             // E := E^(2^j)
   void MulConst(const NTL::GF2E& c, const PowerTable& powers);  // E := c E
   void Mul(const MVPolyE& b, const PowerTable& powers);         // E := E b
