@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# installed.sh BUILD_DIRECTORY: installs under a new prefix, then builds and runs the example against
-# that copy, through CMake and through pkg-config. CC and CFLAGS are those of the build.
+# installed.sh BUILD_DIRECTORY LIBDIR: installs under a new prefix, then builds and runs the example
+# against that copy, through CMake and through pkg-config. CC and CFLAGS are those of the build.
 set -euo pipefail
 
 example=$(dirname "$0")/../example
-work=$(mktemp -d)
+work=$(mktemp -d "$1/installed.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
+# From here paths are relative, so that pkg-config's answers hold no space.
+cd "$work"
+libdir=prefix/$2
+
 # The default component is everything. Naming it keeps clear of the manifest of a real install.
-cmake --install "$1" --prefix "$work/prefix" --component Unspecified
+DESTDIR=$work cmake --install "$1" --prefix /prefix --component Unspecified
 
-cmake -S "$example" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix"
-cmake --build "$work/build"
-"$work/build/veltrum_example"
+# Not every system's CMake looks in every LIBDIR: Debian's passes over lib64.
+cmake -S "$example" -B build -Dveltrum_DIR="$work/$libdir/cmake/veltrum"
+cmake --build build
+build/veltrum_example
 
-export PKG_CONFIG_LIBDIR
-PKG_CONFIG_LIBDIR=$(find "$work/prefix" -name pkgconfig)
-$CC $CFLAGS -std=c99 "$example/host.c" -o "$work/host" $(pkg-config --cflags --libs veltrum)
-LD_LIBRARY_PATH=$(pkg-config --variable=libdir veltrum) "$work/host"
+unset PKG_CONFIG_PATH PKG_CONFIG_SYSROOT_DIR
+export PKG_CONFIG_LIBDIR=$libdir/pkgconfig
+$CC $CFLAGS -std=c99 "$example/host.c" -o host $(pkg-config --cflags --libs veltrum)
+LD_LIBRARY_PATH=$(pkg-config --variable=libdir veltrum) ./host
 
 # A host depends on the versioned name.
-readelf --dynamic "$work/host" | grep -F '[libveltrum.so.1]'
+readelf --dynamic host | grep -F '[libveltrum.so.1]'
