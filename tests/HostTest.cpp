@@ -96,6 +96,18 @@ TEST(Host, MayChooseAnyMButCannotSignOrVerifyOutOfRange) {
               m < 0 ? "" : "HFE_Check: m is outside 0..n\n");
     EXPECT_EQ(out, expected);
   }
+
+  // Both ends of the range are inside it, and there every call is silent.
+  const auto calls = [&sig] {
+    Seed(1);
+    for (const int32_t m : {0, 8}) {
+      const Key key = Load(Save(Create(8, m)));
+      const Bytes msg = Check(key, sig);
+      Verify(key, msg, Sign(key, msg));
+      PublicKey(key);
+    }
+  };
+  EXPECT_EQ(StderrOf(calls), "");
 }
 
 TEST(Host, MaySetHighBitsAndShareOneBuffer) {

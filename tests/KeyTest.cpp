@@ -46,6 +46,8 @@ TEST(Seeding, OnlyTheValueOfTheSeedCounts) {
   };
   EXPECT_EQ(drawsAfter({7, 9, 0, 0}, 4), drawsAfter({7, 9}, 2));
   EXPECT_NE(drawsAfter({0, 7, 9}, 3), drawsAfter({7, 9}, 2));
+  // However long the seed, its last byte counts.
+  EXPECT_NE(drawsAfter(Bytes(1000, 7), 1000), drawsAfter(Bytes(1000, 7), 999));
   EXPECT_EQ(drawsAfter({}, 0), drawsAfter({0, 0}, 2));
   EXPECT_EQ(drawsAfter({}, INT32_MIN), drawsAfter({0}, 1));
 }

@@ -90,11 +90,16 @@ TEST(Signing, RetriesAfterTheZeroRootAsIfItHadNotLooked) {
     vec_GF2 x;
     int attempts = 0;
     for (; attempts < 40 && IsZero(x); ++attempts) x = PlainAttempt(key, y);
-    if (IsZero(x)) continue;
-    retries += attempts - 1;
+    if (IsZero(x)) {
+      // There is no other root, so the first attempt has to be the last.
+      SetSeed(start);
+      PlainAttempt(key, y);
+    } else {
+      retries += attempts - 1;
+    }
     const unsigned long next = RandomWord();
     SetSeed(start);
-    ASSERT_EQ(key.Sign(y), x) << seed;
+    ASSERT_EQ(key.Sign(y), VectorCopy(x, 5)) << seed;
     ASSERT_EQ(RandomWord(), next) << seed;
   }
   EXPECT_GT(retries, 10);
