@@ -19,11 +19,14 @@
  *
  * Ownership A handle from HFE_Create or HFE_CreateLoad is the host's until it goes to HFE_Destroy.
  *           Other calls borrow the key and never change it. Any number of keys can be alive at
- *           once. Buffers are the host's, and no pointer to one is kept. Their sizes are not
- *           passed and cannot be checked.
+ *           once, but all must be destroyed before the library is unloaded. Buffers are the host's,
+ *           and no pointer to one is kept. Their sizes are not passed and cannot be checked.
  *
  * Threads   Calls may come from any thread but must not overlap, even on different keys. There is
  *           no lock. A host that uses NTL itself finds its own field and generator untouched.
+ *           Once NTL has released a thread's storage, as it may have in a pthread-key destructor or
+ *           in an exit handler after main ends with pthread_exit, only HFE_Destroy and HFE_Save are
+ *           safe there. Ordinary exit handlers and thread_local destructors may make any call.
  *
  * Seeding   The library has one random stream, from which only HFE_Create and HFE_Sign draw. Until
  *           HFE_Randomize is called it is the stream of seed 0, so KEYS ARE PREDICTABLE UNLESS THE
@@ -36,7 +39,8 @@
  *
  * Refusals  A call that refuses writes one line to the standard error stream, such as
  *           "HFE_CreateLoad: matrix S is singular", draws nothing and returns as described below.
- *           Exhausted memory is not a refusal: it ends the process or raises std::bad_alloc.
+ *           Exhausted memory is not a refusal: it ends the process, raises std::bad_alloc or, where
+ *           NTL's multiplier gf2x leaves it unreported, gives a wrong result or a hang.
  */
 #ifndef VELTRUM_H
 #define VELTRUM_H
@@ -114,8 +118,11 @@ VELTRUM_API int32_t VELTRUM_CALL HFE_GetSignSize(const HFE* key);
  * sig: n bytes, written. ALL ZERO MEANS FAILURE; a signature that was found never is.
  *
  * Fails silently if the message has no signature, as about e^(-2^(n-m)) of messages do, or if
- * 100000 attempts find none. Refuses, with n zero bytes, if m is outside 0..n (msg is then not
- * read) or if f is constant, not monic or of degree above 4097, as only a loaded f can be.
+ * 100000 attempts find none. Signing passes over a signature that is zero, a multiple root or one
+ * at which f is zero, so at tiny n or with a loaded f it can also fail where there are only those.
+ *
+ * Refuses, with n zero bytes, if m is outside 0..n (msg is then not read) or if f is constant, not
+ * monic or of degree above 4097, as only a loaded f can be.
  */
 VELTRUM_API void VELTRUM_CALL HFE_Sign(const HFE* key, const unsigned char* msg,
                                        unsigned char* sig);
