@@ -25,8 +25,8 @@
  * Threads   Calls may come from any thread but must not overlap, even on different keys. There is
  *           no lock. A host that uses NTL itself finds its own field and generator untouched.
  *           Once NTL has released a thread's storage, as it may have in a pthread-key destructor or
- *           in an exit handler after main ends with pthread_exit, only HFE_Destroy and HFE_Save are
- *           safe there. Ordinary exit handlers and thread_local destructors may make any call.
+ *           in an exit handler after main ends with pthread_exit, that thread may only destroy,
+ *           save or size keys. Ordinary exit handlers and thread_local destructors are safe.
  *
  * Seeding   The library has one random stream, from which only HFE_Create and HFE_Sign draw. Until
  *           HFE_Randomize is called it is the stream of seed 0, so KEYS ARE PREDICTABLE UNLESS THE
