@@ -65,8 +65,7 @@ vec_GF2 HFE::Sign(const vec_GF2& y) const {
     const GF2E Y = ToElement(Tinv * (z - t));
     const GF2EX G = f - Y;
     GF2E X;
-    // A root at which f is zero is passed over on purpose. Y is tested only after the root finder,
-    // whose draws are part of the contract.
+    // Y is f(X). Passing over a root at which f is zero is part of the contract.
     if (FindRootBerlekamp(X, G) != 0 && !IsZero(Y)) {
       vec_GF2 x = Sinv * (ToVector(X) - s);
       if (!IsZero(x)) return x;
